@@ -7,7 +7,8 @@
 // numeric id; the next "#? [regex]" line must match its whole reply text:
 //   #? [regex]     the reply text matches (ECMAScript, whole text)
 //   #? [!regex]    the reply text does not match
-//   #? [...]*      a known failure: reported, never fails the file
+//   #? [...]*      a known failure: reported, never fails the file; a known
+//                  failure that passes fails it, so a stale mark is seen
 // The reply text of a success is the text after "=id "; of a failure, "?"
 // followed by the text after "?id ", so [\?illegal move] matches a failure.
 //
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
         continue;
       }
       if (ok && knownfail) {
-        std::printf("%s:%d: unexpected pass: %s\n", argv[1], lineno, lastcmd.c_str());
+        fail(lineno, "unexpected pass: " + lastcmd);
         ++unexpected;
       } else if (ok) {
         ++passes;

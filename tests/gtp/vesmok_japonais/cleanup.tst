@@ -116,11 +116,10 @@
 #? []
 130 kgs-genmove_cleanup b
 #? [PASS]
-# Known failure: no move value leads the cleanup to take C2 (black plays B2
-# and passes); only a spurious weighted-liberty value on every point of the
-# own area led there before.
+# The cleanup has taken C2 (its moves close every liberty of it): no stone
+# is left dead.
 200 final_status_list dead
-#? []*
+#? []
 # A plain genmove afterwards behaves as before.
 201 play w pass
 #? []
