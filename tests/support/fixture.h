@@ -47,6 +47,13 @@ std::string grille(const TMarques& carte, int taille, int largeur = 2);
 // the counter puts this one back.
 uint64_t compteurfige();
 
+// Puts the process-wide state back where the test binary had it before its
+// first test (the first call takes it): every global of the engine's data
+// sheet, the engine's test seams, the generator's seed and the clock seams;
+// the memos emptied and a loaded opening library freed. The binary calls it
+// before every test (unit/etatdepart.cpp).
+void etatdepart();
+
 }  // namespace fixture
 
 namespace fixture {
