@@ -9,6 +9,7 @@
 
 #include "engine/board/etat.h"
 #include "engine/board/jeu.h"
+#include "engine/board/niveau.h"
 #include "tests/support/fixture.h"
 
 namespace analyse {
@@ -35,16 +36,16 @@ inline void videessais() {
     for (auto& e : ligne) e = TEssaiCoup{};
 }
 
-// The engine on the diagram as the position before the move: size, tables,
-// chain table, plateaudepart, tablegroupes, numerotation; the maps, records,
-// groups and zones the analysis reads cleared; `ordi` the engine's colour.
+// The engine on the diagram as the position before the move, at level
+// `niveau_` with its parameters: size, tables, chain table, plateaudepart,
+// tablegroupes, numerotation; the maps, records, groups and zones the
+// analysis reads cleared; `ordi` the engine's colour.
 inline TPlateau pose(std::string_view d, int32_t niveau_, uint8_t ordi = NOIR) {
   const TPlateau p = fixture::posemoteur(d);
   couleurordi = ordi;
   couleurjoueur = ordi == NOIR ? BLANC : NOIR;
   niveau = niveau_;
-  niveaumin4 = niveau_ >= 4 ? 1 : 0;
-  lecturelongue = niveau_ >= 5 ? 1 : 0;
+  parametresniveau();
   pointko = TPoint{};
   plateaumoteur = p;
   plateaudepart = p;
