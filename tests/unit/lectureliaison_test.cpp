@@ -189,6 +189,72 @@ TEST_F(LectureLiaison, NodeBudget) {
   EXPECT_EQ(depassementliaison, 0);
 }
 
+// Past the budget a linking node still reads the move in play and the next
+// four, however far down its list it is: these two-stone questions (from
+// seeded random positions) run over the budget and find their link there.
+// Cut to its first five moves, a node past its fifth would stop and both
+// would answer cut.
+TEST_F(LectureLiaison, PastTheBudgetALinkingNodeReadsFiveMovesFromTheOneInPlay) {
+  struct Cas {
+    const char* diagramme;
+    int32_t niveau;
+    TPoint a, b;
+  };
+  const Cas cas[] = {
+      {R"(
+        OO..OO.O..O..
+        .....O..XX..O
+        ...O.OX.O.X.X
+        ....XX...OX.O
+        .X...OX..X...
+        X.O..OX..O.XO
+        ..OXX........
+        ..O..........
+        .X.O.O...OO..
+        .........O...
+        O.OO..XX.OX..
+        .XO...XO....X
+        X.OXX......OO)",
+       9, {8, 3}, {9, 6}},
+      {R"(
+        ..X...O..O..O.O.XXX
+        X..O..X......XX..OO
+        ..O.X.O.....OX.....
+        .O..X..........XX..
+        O............XX...O
+        X.O..X.......O..O..
+        OO..O....O..XX...O.
+        X.XX.O.....O......O
+        ..O..O.............
+        ...O...X..OOO....X.
+        .O.O...O..O....X..O
+        ...X............XOX
+        .O......X.....X.OX.
+        ..XXOO............X
+        ...XXOX.....X..O..O
+        O...XO......X.XO...
+        ...X......X.....XO.
+        O..X....O...O.OO...
+        ......X.O.XO....X..)",
+       10, {7, 14}, {5, 14}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.niveau);
+    TPlateau p = fixture::posemoteur(k.diagramme);
+    niveau = k.niveau;
+    parametresniveau();
+    flaglectureyeux = 1;
+    cacheactif = 0;
+    depassementliaison = 0;
+    const TMarques vide = marquesvides;
+    bool lie = false;
+    fixture::verifieinchange(
+        p, [&] { lie = peutlierdeuxpions(p, vide, vide, 1, k.a.ligne, k.a.colonne, k.b.ligne, k.b.colonne, TPoint{}); });
+    EXPECT_EQ(depassementliaison, 1);
+    EXPECT_TRUE(lie);
+  }
+}
+
 // The per-ply stores of plies 3 to 20 after a long reading: each table holds
 // its entries first, sorted by signed key, one per key, with the node values
 // 0 or LIAISONFAITE; nothing is written past a table's entries.

@@ -7,6 +7,7 @@
 
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
+#include "engine/board/jeu.h"
 #include "engine/board/niveau.h"
 #include "engine/proposals/testscandidats.h"
 #include "engine/territory/estimation.h"
@@ -179,6 +180,36 @@ TEST(EvalueCoupCandidat, FirstRingNextToAStoneWaitsAPass) {
   // Without the stone at (5,7) the spread runs ahead: all three.
   p[indexcase(5, 7)] = VIDE;
   EXPECT_EQ(evaluecoupcandidat(marquesvides, c, p, 5, 5), 3);
+}
+
+TEST(EvalueCoupCandidat, TheReachRacesTheBarrierOneRingAPassWhicheverWayItRuns) {
+  // A corridor of six white-owned points between P and a white stone, laid
+  // along a row or a column, run either way: the reach and the barrier each
+  // grow a ring a pass from the first, so they meet halfway and the count is
+  // 4 in every direction. A first ring spread in scan order would carry the
+  // reach down the corridor when it runs with the scan.
+  struct Cas {
+    const char* nom;
+    TPoint p, pierre, pas;
+  };
+  const Cas cas[] = {
+      {"row, with the scan", {5, 2}, {5, 9}, {0, 1}},
+      {"row, against the scan", {5, 8}, {5, 1}, {0, -1}},
+      {"column, with the scan", {2, 5}, {9, 5}, {1, 0}},
+      {"column, against the scan", {8, 5}, {1, 5}, {-1, 0}},
+  };
+  for (const Cas& k : cas) {
+    TPlateau p = pose(SEUL);
+    p[indexcase(5, 5)] = VIDE;
+    p[indexcase(k.pierre.ligne, k.pierre.colonne)] = BLANC;
+    calculelibertes(p);
+    territoire.fill(VIDE);
+    territoire2.fill(VIDE);
+    for (int32_t d = 1; d <= 6; ++d)
+      territoire[indexcase(k.p.ligne + d * k.pas.ligne, k.p.colonne + d * k.pas.colonne)] = BLANC;
+    uint8_t c = BLANC;
+    EXPECT_EQ(evaluecoupcandidat(marquesvides, c, p, k.p.ligne, k.p.colonne), 4) << k.nom;
+  }
 }
 
 TEST(EvalueCoupCandidat, LateGameReadsCartevidesInstead) {
