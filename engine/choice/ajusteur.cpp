@@ -364,7 +364,9 @@ void Ajusteur::phaseB() {
     for (int32_t c = 1; c <= n(); ++c) {
       const TPoint p{r, c};
       const int32_t i = ix(p);
-      if (!casescandidates[i] || (FO[i] <= 0 && SV[i] <= 0) || meme(p, P0) || estko(p)) continue;
+      // The ko point is weighed too (a retake deeper in the search reads
+      // its values); it is never added.
+      if (!casescandidates[i] || (FO[i] <= 0 && SV[i] <= 0) || meme(p, P0)) continue;
       if (D1[i] > D1[i0] || D2[i] > D2[i0] || B[i] < B[i0] || survie13(K[i])) continue;
       const TEssaiCoup& e = eo(p);
       bool ok = true;

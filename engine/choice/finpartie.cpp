@@ -141,7 +141,9 @@ void evaluationfinpartie(const TCartesAnalyse& analyse, TListePoints& candidats,
         gains[i] = 0;
         penalite = PENALITE;
         terme = PENALITE;
-        if (invasion[i] == 0) exclus[i] = 1;
+        // Refused as the position analysis refuses a self-atari: not a
+        // weak-chain point, nothing saved by the trial.
+        if (invasion[i] == 0 && analyse.sauves[i] == 0) exclus[i] = 1;
       }
       // A stone left with one liberty is taken at once.
       int32_t termeprise = nbprises;

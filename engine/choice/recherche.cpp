@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/board/acces.h"
 #include "engine/board/jeu.h"
@@ -48,8 +49,8 @@ void marquekosimple(const TPoint& dernier) {
   }
 }
 
-// The trace lines of the turn.
-void tracefin(const TRecherche& r, int64_t debut) {
+// The trace lines of the turn, ending with the move and the time it took.
+void tracefin(TPoint resultat, int64_t debut) {
   if (depassementprise) ecritdebug("ATTENTION Depassement LIMITE MORT!!!!");
   if (depassementliaison) ecritdebug("Attention Depassement Limite Liaison!!!");
   if (depassementpropagation) ecritdebug("Attention Depassement propagation!!");
@@ -60,9 +61,10 @@ void tracefin(const TRecherche& r, int64_t debut) {
   if (procedurefinpartie) ecritdebug("procedure fin de partie déclenchée");
   else if (debutpartie) ecritdebug("debut de partie");
   else ecritdebug("milieu de partie");
-  (void)r;
-  (void)debut;
-  ecritdebug("mon coup : ");
+  const int64_t temps = std::max<int64_t>(0, platform::horloge() - debut);
+  ecritdebug("mon coup : " + std::to_string(resultat.ligne) + "_" + std::to_string(resultat.colonne) +
+             " temps : " + std::to_string(temps / 3600) + "h " + std::to_string(temps / 60 % 60) + "m " +
+             std::to_string(temps % 60) + "s");
 }
 
 }  // namespace
@@ -184,7 +186,7 @@ void cherchemeilleurcoup(TRecherche& r, TPoint& resultat, uint8_t c, const TPlat
   // Pass or play.
   decisionpasse(r, resultat);
 
-  tracefin(r, debut);
+  tracefin(resultat, debut);
 }
 
 }  // namespace recherche

@@ -702,12 +702,14 @@ void Noeud::candidatsprofonds() {
     if (d_ == 3) candidatsdernierecoup(b, r_.flagko, l, ko_, dernier_);
   }
   if (d_ == 4 && r_.analyse > 0 && pierrevivanteordi(racine)) {
-    n_.marques = marquesvides;
-    libertesetfaiblesvisite(b, n_.marques, racine.ligne, racine.colonne);
+    // The root chain's liberties and weak neighbours go into the search's
+    // weak-liberty map, which the dead marks after each reply read.
+    r_.libertesfaibles = marquesvides;
+    libertesetfaiblesvisite(b, r_.libertesfaibles, racine.ligne, racine.colonne);
     const int32_t t = taillemoteur();
     for (int32_t i = 1; i <= t; ++i)
       for (int32_t j = 1; j <= t; ++j)
-        if (n_.marques[indexcase(i, j)]) ajoute(TPoint{i, j});
+        if (r_.libertesfaibles[indexcase(i, j)]) ajoute(TPoint{i, j});
   }
   if (r_.secondepasse)
     for (int32_t k = 1; k <= nbpoints(r_.listeseconde); ++k) ajoute(pointliste(r_.listeseconde, k));

@@ -100,12 +100,14 @@ void consolidationgagnant(int32_t& points, const TCarte& valeurs, const TPlateau
     if (strategie != 1) points = static_cast<int32_t>(std::trunc(komi)) + 2 * wb - B + W + nw + 1;
     bilanscore = B - (W + nw + wb + komi);
   } else {
-    // White's mirror of Black's rules: ahead only by more than the other
-    // side (the komi rounded down), one point beyond the gap needed.
-    bilanentier = static_cast<int32_t>(std::ceil(komi)) - 1 + W - B;
+    // White is ahead when W + komi exceeds Black's count. With k the largest
+    // whole number below the komi, its balance W - B + k is at least 0
+    // exactly then, and the points it needs are the gap less k.
+    const int32_t k = static_cast<int32_t>(std::ceil(komi)) - 1;
+    bilanentier = k + W - B;
     if (W + komi > B + nb + ww) strategie = 1;
     else if (W + nw + wb + komi < B) strategie = 0;
-    if (strategie != 1) points = 2 * ww + B + nb - W - static_cast<int32_t>(std::trunc(komi)) + 1;
+    if (strategie != 1) points = 2 * ww + B + nb - W - k;
     bilanscore = (W + komi) - (B + nb + ww);
   }
   if (strategie == 0) {

@@ -246,6 +246,35 @@ TEST_F(Ajusteur, InfluenceGainIsHalvedOnTheFirstLine) {
   }
 }
 
+// Phase B weighs the ko point as any other point that saves the same weak
+// stone: its influence gain raises its value (which a ko retake deeper in
+// the search reads), though the point itself is never added to the list.
+TEST_F(Ajusteur, PhaseBGivesTheKoPointItsGainWithoutAddingIt) {
+  TPlateau p = pose(".........\n.X.......\n.........\n.........\n.........\n.........\n.........\n.........\n.........\n");
+  niveau = 6;
+  racine(0);
+  m->ajoute = 0;
+  const TPoint P0{5, 5}, ko{3, 5};
+  lesfaibles[i(2, 2)] = 1;
+  casescandidates[i(ko.ligne, ko.colonne)] = 1;
+  m->FO[i(5, 5)] = 10;
+  m->FO[i(ko.ligne, ko.colonne)] = 8;
+  for (const TPoint t : {P0, ko}) {
+    TEssaiCoup& e = essaiordi(t.ligne, t.colonne);
+    e.plateauessai = p;
+    e.plateauessai[i(t.ligne, t.colonne)] = NOIR;
+    e.marquesessai[i(2, 2)] = 1;
+  }
+  essaiordi(ko.ligne, ko.colonne).liensessai[i(2, 2)] = 0x20;
+  pionsmorts.fill(0);
+  const int32_t base = soldeinfluenceponderee(p, 5);
+  const int32_t v = soldeinfluenceponderee(essaiordi(ko.ligne, ko.colonne).plateauessai, 5);
+  ASSERT_GT(v, base);
+  appel(p, P0, ko);
+  EXPECT_EQ(m->FO[i(ko.ligne, ko.colonne)], 8 + (v - base) * 10);
+  EXPECT_FALSE(liste(ko));
+}
+
 // The re-evaluation reads only the answers that threaten a weak stone P0
 // saves, on p's trial position, and puts everything back.
 TEST_F(Ajusteur, ReevaluationPutsTheTrialPositionBack) {

@@ -42,6 +42,36 @@ Resultat evalue(std::string_view diagramme, int32_t passe0 = 0, int32_t fin0 = 0
   return r;
 }
 
+// A point that fails the self-atari test: the capture gain is cleared, and
+// the point is refused unless it is a weak-chain point or its trial saves
+// own stones, as the position analysis refuses such a point. Black at (1,7)
+// stands with one liberty between two white stones.
+TEST(FinPartie, ASelfAtariIsRefusedUnlessItsTrialSavesStones) {
+  const fixture::Position pos = fixture::diagramme(
+      "....XO.O.\n....XO...\n....XO...\n....XO...\n....XO...\n....XO...\n....XO...\n....XO...\n....XO...\n");
+  for (const bool sauve : {false, true}) {
+    SCOPED_TRACE(sauve ? "saves" : "saves nothing");
+    fixture::Partie partie;
+    partie.passe = true;
+    partie.trait = NOIR;
+    fixture::AnalyseRacine& a = fixture::analyseracine(pos.plateau, pos.taille, partie);
+    const int32_t p = indexcase(1, 7);
+    a.faiblesse[p] = 0;
+    a.ordi.faitmort[p] = 0;
+    a.ordi.sauves[p] = sauve ? 1 : 0;
+    a.ordi.tues[p] = 3;
+    TCartesAnalyse cartes = fixture::cartesanalyse(a, a.ordi);
+    cartes.mauvaiscoups[p] = 0;
+    TListePoints liste{};
+    static TMarques pertes;
+    pertes.fill(0);
+    int32_t portee = 0;
+    evaluationfinpartie(cartes, liste, a.plateau, NOIR, BLANC, portee, pertes, 10, 1);
+    EXPECT_EQ(cartes.tues[p], 0);
+    EXPECT_EQ(cartes.mauvaiscoups[p], sauve ? 0 : 1);
+  }
+}
+
 // Two walls and nothing left to take.
 constexpr const char* kFini =
     "....XO...\n....XO...\n....XO...\n....XO...\n....XO...\n....XO...\n....XO...\n....XO...\n....XO...\n";

@@ -566,6 +566,40 @@ TEST(Recherche, AfterTwoPassesInARowOnlyThePassIsSearched) {
   EXPECT_TRUE(fixture::memesplateaux(plateaumoteur, n.r->plateau));
 }
 
+// A node of depth 4 that is not the last (the opponent to move, the line's
+// analysis flag set, the root stone alive) puts the liberties of the root
+// chain and of the weak chains around it into the search's weak-liberty
+// map, cleared first: the dead marks after each of its replies read that
+// map to try the capture of the root chain. Black's root stone (5, 3) has
+// the white reply (4, 3) beside it, left with two liberties.
+TEST(Recherche, ADepthFourNodeMarksTheRootChainsWeakLibertiesForItsReplies) {
+  const TPoint racine{5, 3}, reponse{4, 3}, trois{6, 6};
+  NoeudTrois n(racine, reponse);
+  TPoint ko;
+  n.r->morts[3] = pionsmorts;
+  n.r->noeuds[3].chaines = infochaine;
+  ASSERT_TRUE(recherche::joueessai(*n.r, 3, trois, NOIR, BLANC, ko));
+  n.r->essayes[1] = n.r->essayes[2] = n.r->essayes[3] = 1;
+  n.r->profondeurlimite = 5;
+  n.r->analyse = 4;
+  ASSERT_EQ(pionsmorts[indexcase(racine.ligne, racine.colonne)], 0);
+  // A mark an earlier line left.
+  n.r->libertesfaibles = marquesvides;
+  n.r->libertesfaibles[indexcase(9, 9)] = 1;
+  const TPlateau avant = n.r->plateau;
+  int32_t cellule = 0;
+  recherche::recupcpale(*n.r, cellule, 0, 4, BLANC, NOIR, trois, reponse, TPoint{});
+  ASSERT_TRUE(fixture::memesplateaux(avant, n.r->plateau));
+  // The root chain's liberties, and those of the white stone with two.
+  TMarques attendu = marquesvides;
+  for (TPoint p : {TPoint{6, 3}, TPoint{5, 2}, TPoint{5, 4}, TPoint{4, 2}, TPoint{4, 4}})
+    attendu[indexcase(p.ligne, p.colonne)] = 1;
+  TMarques vides = marquesvides;
+  for (int32_t i = 0; i < NBCASES; ++i)
+    if (avant[i] == VIDE) vides[i] = n.r->libertesfaibles[i];
+  EXPECT_TRUE(fixture::memesmarques(attendu, vides, 9));
+}
+
 // ---- The last recursion depth ------------------------------------------------------------------------
 
 // At the last recursion depth (3) from level 8, the capture readings around

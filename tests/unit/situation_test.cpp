@@ -112,10 +112,36 @@ TEST_F(Situation, StrategyFromTheBalance) {
   int32_t points = 0;
   consolidationgagnant(points, valeurs, plateau, 10, 15, BLANC, NOIR);
   EXPECT_EQ(points, 6 - 15 + 10 + 1);
-  // The white mover's mirror: B - W - trunc(komi) + 1.
+  // The white mover's: B - W - k, k the largest whole number below the komi
+  // (-1 at komi 0).
   configmoteur.komi = 0.0;
   consolidationgagnant(points, valeurs, plateau, 15, 20, NOIR, BLANC);
   EXPECT_EQ(points, 20 - 15 + 1);
+}
+
+// The points a white mover needs are the fewest that put it ahead
+// (W + komi > B): with them it defends, with one fewer it does not. At komi
+// 6.5 and B = 20, W = 13 is half a point short and one point is enough.
+TEST_F(Situation, TheWhiteMoverNeedsTheFewestPointsThatPutItAhead) {
+  toutpossede();
+  configmoteur.komi = 6.5;
+  int32_t points = 0;
+  consolidationgagnant(points, valeurs, plateau, 13, 20, NOIR, BLANC);
+  EXPECT_NE(strategie, 1);
+  EXPECT_EQ(points, 1);
+  for (const double komi : {6.5, 6.0, 7.5, 0.5, 0.0, -2.5, -3.0}) {
+    SCOPED_TRACE(komi);
+    configmoteur.komi = komi;
+    points = 0;
+    consolidationgagnant(points, valeurs, plateau, 10, 20, NOIR, BLANC);
+    ASSERT_NE(strategie, 1);
+    const int32_t besoin = points;
+    int32_t sans = 0;
+    consolidationgagnant(sans, valeurs, plateau, 10 + besoin, 20, NOIR, BLANC);
+    EXPECT_EQ(strategie, 1) << "with the points it needs";
+    consolidationgagnant(sans, valeurs, plateau, 10 + besoin - 1, 20, NOIR, BLANC);
+    EXPECT_NE(strategie, 1) << "with one point fewer";
+  }
 }
 
 TEST_F(Situation, FarBehindSetsTheAttackFlag) {
