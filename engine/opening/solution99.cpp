@@ -436,12 +436,12 @@ int32_t compteinfluence99(const TCarte& carte, int32_t marge) {
 }
 
 int32_t margekomi99() {
-  // Both colours count a leaf as their own margin less one point (half a
-  // point with a half-point komi): White the largest whole number below the
-  // komi, Black the komi truncated and one more against it.
+  // Both colours count a leaf as the largest whole number below their own
+  // margin of victory, whatever the komi's sign: White's margin is its count
+  // plus the komi, Black's its count less the komi.
   const double komi = configmoteur.komi;
   return couleurordi == BLANC ? static_cast<int32_t>(std::ceil(komi)) - 1
-                              : -static_cast<int32_t>(std::trunc(komi)) - 1;
+                              : static_cast<int32_t>(std::ceil(-komi)) - 1;
 }
 
 void lancerecherche99(TCarte& valeurs, int32_t mode, bool& gagne, int32_t plimax, int32_t cible, TPoint ko,

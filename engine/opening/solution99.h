@@ -43,5 +43,6 @@ void influence99(const TPlateau& p, TCarte& carte, int32_t etapes);
 // The engine's count over the 81 points from `marge`: +1 where the influence
 // favours the engine, -1 elsewhere.
 int32_t compteinfluence99(const TCarte& carte, int32_t marge);
-// The komi margin of the engine's colour: Trunc(komi) as white, -Trunc - 1 as black.
+// The komi margin of the engine's colour: the largest whole number below the
+// komi as white, below minus the komi as black.
 int32_t margekomi99();

@@ -409,6 +409,25 @@ TEST_F(EvalTest, OpeningBonusNeedsOwnAndEnemyStonesAround) {
   EXPECT_EQ(Black().BothPresent5X5(PointCode(9, 9)), 0.0f);
 }
 
+// After a game on a larger board, the cells beyond the new board's edge
+// keep no near-stone bit: the opening-shape bonus of an edge point reads them.
+TEST_F(EvalTest, ANewSmallerBoardLeavesNoNearStoneBitsBeyondItsEdge) {
+  std::vector<std::string> rows(19, std::string(19, '.'));
+  rows[10][4] = 'X';
+  rows[10][6] = 'O';
+  Position(rows);
+  Choice(kBlack);  // evaluates every point, those of rows 9 and 10 with their bits
+  ASSERT_EQ(Black().hood[PointCode(9, 5)] & 48, 48);
+  ASSERT_EQ(Black().hood[PointCode(9, 6)] & 32, 32);
+  NewGame(9);
+  for (int y = -2; y < 30; ++y)
+    for (int x = -2; x < 30; ++x)
+      if (x < 0 || y < 0 || x >= 9 || y >= 9) ASSERT_EQ(Black().hood[PointCode(x, y)] & 48, 0) << x << "," << y;
+  Choice(kBlack);
+  EXPECT_EQ(Black().hood[PointCode(8, 5)] & 15, 6);  // a first-line point with no stone near
+  EXPECT_EQ(Black().BothPresent5X5(PointCode(8, 5)), 0.0f);
+}
+
 TEST_F(EvalTest, PostProcessingReplacesASelfAtariByABetterLiberty) {
   Position({".......",
             ".......",

@@ -1,6 +1,7 @@
 // Game tree of the record readers: links, numbers, removal, setup replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -110,6 +111,7 @@ TEST(RecordsArbre, SetupReplayRecordsChangesAndRemovesDeadChains) {
     const char* apres;
     const char* changes;
     const char* anciens;
+    int taille = 0;  // the size handed to the replay; 0 for the diagram's
   };
   const Cas cas[] = {
       {"a stone on the other colour is a change, not an emptied point", "O....\n.....\n.....\n.....\n.....",
@@ -121,14 +123,29 @@ TEST(RecordsArbre, SetupReplayRecordsChangesAndRemovesDeadChains) {
        ".....\n.....\n.....\n.....\n.....\n", "11=2", "11=1"},
       {"no setup, nothing changes", "X....\n.....\n.....\n.....\n.....", {},
        "X....\n.....\n.....\n.....\n.....\n", "", ""},
+      {"entries off the board (a reader's unreadable point is 0, 0) or of no colour are skipped",
+       ".....\n.....\n.....\n.....\n.....",
+       {{0, 0, NOIR}, {1, 6, NOIR}, {6, 1, BLANC}, {0, 3, BLANC}, {2, 2, 3}, {3, 3, NOIR}},
+       ".....\n.....\n..X..\n.....\n.....\n", "33=1", ""},
+      {"a size past the board's room is read as the largest size", ".....\n.....\n.....\n.....\n.....",
+       {{19, 19, NOIR}, {20, 1, BLANC}, {1, 20, BLANC}}, ".....\n.....\n.....\n.....\n.....\n", "1919=1", "", 25},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     fixture::Position pos = fixture::diagramme(c.avant);
     TDonnees d;
     for (const auto& p : c.poses) d.poses.AjouteCoup(p[0], p[1], static_cast<uint8_t>(p[2]));
-    rejouedonnees(d, pos.plateau, pos.taille);
+    const TPlateau avant = pos.plateau;
+    const int taille = c.taille != 0 ? c.taille : pos.taille;
+    rejouedonnees(d, pos.plateau, taille);
     EXPECT_EQ(fixture::texteplateau(pos.plateau, pos.taille), c.apres);
+    // Nothing beyond the size changes.
+    const int n = std::min(taille, TAILLEMAX);
+    for (int l = 1; l <= TAILLEMAX; ++l)
+      for (int k = 1; k <= TAILLEMAX; ++k)
+        if (l > n || k > n) {
+          EXPECT_EQ(pos.plateau[indexcase(l, k)], avant[indexcase(l, k)]) << l << "," << k;
+        }
     EXPECT_EQ(texte(d.poses), c.changes);
     EXPECT_EQ(texte(d.anciens), c.anciens);
   }

@@ -31,22 +31,28 @@ TEST(Solution99, PenaltyRuleRejectsTheWeakAndLowersTheStrong) {
 }
 
 TEST(Solution99, KomiMarginsOfEachColour) {
-  configmoteur.komi = 5.5;
-  couleurordi = NOIR;
-  EXPECT_EQ(margekomi99(), -6);
-  couleurordi = BLANC;
-  EXPECT_EQ(margekomi99(), 5);
-  // A whole komi: each colour's count is its margin less one, so without
-  // komi a position and its colour swap count alike.
-  configmoteur.komi = 7;
-  EXPECT_EQ(margekomi99(), 6);
-  couleurordi = NOIR;
-  EXPECT_EQ(margekomi99(), -8);
-  couleurordi = BLANC;
-  configmoteur.komi = 0;
-  EXPECT_EQ(margekomi99(), -1);
-  couleurordi = NOIR;
-  EXPECT_EQ(margekomi99(), -1);
+  // Each colour's margin is the largest whole number below its own margin of
+  // victory: White's count plus the komi, Black's count less the komi. So a
+  // position and its colour swap count alike at the mirrored komi.
+  struct Cas {
+    double komi;
+    int32_t blanc, noir;
+  } const cas[] = {
+      {5.5, 5, -6},  {7, 6, -8},   {0, -1, -1},  {0.5, 0, -1}, {2.5, 2, -3},  {6.3, 6, -7},
+      {-0.5, -1, 0}, {-2.5, -3, 2}, {-7, -8, 6}, {-6.3, -7, 6}, {-5.5, -6, 5},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.komi);
+    configmoteur.komi = c.komi;
+    couleurordi = BLANC;
+    EXPECT_EQ(margekomi99(), c.blanc);
+    couleurordi = NOIR;
+    EXPECT_EQ(margekomi99(), c.noir);
+    const int32_t noir = margekomi99();
+    configmoteur.komi = -c.komi;
+    couleurordi = BLANC;
+    EXPECT_EQ(margekomi99(), noir);
+  }
   couleurordi = BLANC;
   // A leaf count: all 81 points for the engine, from the margin.
   TCarte carte = zerobonus;
