@@ -94,10 +94,14 @@ void consolidationgagnant(int32_t& points, const TCarte& valeurs, const TPlateau
   const int32_t W = blancs + prisonniersblanc + dw;
   const double komi = configmoteur.komi;
   if (m == NOIR) {
-    bilanentier = B - W - static_cast<int32_t>(std::trunc(komi + 1.0));
+    // Black is ahead when its count exceeds W + komi, by at least k, the
+    // smallest whole number above the komi: its balance B - W - k is at least
+    // 0 exactly then, and the points it needs are the gap plus k.
+    const int32_t k = static_cast<int32_t>(std::floor(komi)) + 1;
+    bilanentier = B - W - k;
     if (B > W + nw + wb + komi) strategie = 1;
     else if (B + nb + ww < W + komi) strategie = 0;
-    if (strategie != 1) points = static_cast<int32_t>(std::trunc(komi)) + 2 * wb - B + W + nw + 1;
+    if (strategie != 1) points = k + 2 * wb - B + W + nw;
     bilanscore = B - (W + nw + wb + komi);
   } else {
     // White is ahead when W + komi exceeds Black's count. With k the largest

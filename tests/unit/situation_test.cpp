@@ -63,7 +63,7 @@ TEST_F(Situation, TheWholePointBalanceIsAtLeastZeroOnlyForAWin) {
   };
   // White wins with W + komi > B: the balance is W - B plus the largest
   // whole number below the komi. Without komi a tie is no win for either side.
-  const Cas cas[] = {{5.5, NOIR, 20 - 10 - 6}, {5.5, BLANC, 5 + 10 - 20}, {-5.5, NOIR, 20 - 10 + 4},
+  const Cas cas[] = {{5.5, NOIR, 20 - 10 - 6}, {5.5, BLANC, 5 + 10 - 20}, {-5.5, NOIR, 20 - 10 + 5},
                      {-5.5, BLANC, -6 + 10 - 20}, {0.5, NOIR, 20 - 10 - 1}, {0.0, NOIR, 20 - 10 - 1},
                      {0.0, BLANC, 10 - 20 - 1}};
   for (const Cas& k : cas) {
@@ -122,26 +122,37 @@ TEST_F(Situation, StrategyFromTheBalance) {
 // The points a white mover needs are the fewest that put it ahead
 // (W + komi > B): with them it defends, with one fewer it does not. At komi
 // 6.5 and B = 20, W = 13 is half a point short and one point is enough.
-TEST_F(Situation, TheWhiteMoverNeedsTheFewestPointsThatPutItAhead) {
+TEST_F(Situation, TheMoverNeedsTheFewestPointsThatPutItAhead) {
   toutpossede();
   configmoteur.komi = 6.5;
   int32_t points = 0;
   consolidationgagnant(points, valeurs, plateau, 13, 20, NOIR, BLANC);
   EXPECT_NE(strategie, 1);
   EXPECT_EQ(points, 1);
-  for (const double komi : {6.5, 6.0, 7.5, 0.5, 0.0, -2.5, -3.0}) {
-    SCOPED_TRACE(komi);
-    configmoteur.komi = komi;
-    points = 0;
-    consolidationgagnant(points, valeurs, plateau, 10, 20, NOIR, BLANC);
-    ASSERT_NE(strategie, 1);
-    const int32_t besoin = points;
-    int32_t sans = 0;
-    consolidationgagnant(sans, valeurs, plateau, 10 + besoin, 20, NOIR, BLANC);
-    EXPECT_EQ(strategie, 1) << "with the points it needs";
-    consolidationgagnant(sans, valeurs, plateau, 10 + besoin - 1, 20, NOIR, BLANC);
-    EXPECT_NE(strategie, 1) << "with one point fewer";
-  }
+  // White's count is the fourth argument, Black's the fifth.
+  const auto compte = [&](int32_t& sortie, uint8_t m, int32_t propres, int32_t autres) {
+    strategie = 2;
+    if (m == NOIR) consolidationgagnant(sortie, valeurs, plateau, autres, propres, BLANC, NOIR);
+    else consolidationgagnant(sortie, valeurs, plateau, propres, autres, NOIR, BLANC);
+  };
+  for (const uint8_t m : {NOIR, BLANC})
+    for (const double komi : {6.5, 6.0, 7.5, 0.5, 0.0, -0.5, -2.5, -3.0, -5.5}) {
+      SCOPED_TRACE(std::string(m == NOIR ? "black " : "white ") + std::to_string(komi));
+      configmoteur.komi = komi;
+      // Far enough behind under every komi of the table.
+      const int32_t propres = m == NOIR ? 10 : 5, autres = 30;
+      points = 0;
+      compte(points, m, propres, autres);
+      ASSERT_NE(strategie, 1);
+      const int32_t besoin = points;
+      int32_t sans = 0;
+      compte(sans, m, propres + besoin, autres);
+      EXPECT_EQ(strategie, 1) << "with the points it needs";
+      EXPECT_GE(bilanentier, 0);
+      compte(sans, m, propres + besoin - 1, autres);
+      EXPECT_NE(strategie, 1) << "with one point fewer";
+      EXPECT_LT(bilanentier, 0);
+    }
 }
 
 TEST_F(Situation, FarBehindSetsTheAttackFlag) {
