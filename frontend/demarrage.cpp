@@ -72,7 +72,7 @@ int vesmok(int argc, const char* const* argv) {
   uint8_t regle = 2, tailles = 0;
   switch (lignecommande(argc, argv, niveau, regle, tailles)) {
     case 0: break;
-    case 1: std::fputs("vesmok: --level needs a level from 1 to 10\n", stderr); return 2;
+    case 1: std::fputs("vesmok: --level needs a whole number from 0 to 2147483647\n", stderr); return 2;
     default: std::fputs("vesmok: --rules needs japanese or chinese\n", stderr); return 2;
   }
   // Libraries, console, protocol layer, game.

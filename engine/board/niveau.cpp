@@ -123,7 +123,7 @@ constexpr TParametresNiveau PARAMETRESNIVEAU[13] = {
     {8,      4,      12,     10,     4,      5,      5,   1,   2,  1,  1,  1},  // 8
     {10,     4,      13,     12,     4,      5,      5,   1,   2,  1,  1,  1},  // 9
     {10,     5,      14,     12,     4,      5,      5,   1,   3,  1,  1,  1},  // 10
-    {GARDE,  GARDE,  GARDE,  GARDE,  6,      6,      5,   1,   2,  1,  1,  1},  // above 10
+    {10,     5,      14,     12,     6,      6,      5,   1,   2,  1,  1,  1},  // above 10: level 10's readings
     {8,      3,      12,     10,     GARDE,  GARDE,  5,   1,   2,  1,  1,  1},  // final status
 };
 

@@ -130,19 +130,26 @@ TEST_F(NiveauTest, TheMainSearchStaysInsideItsDepthBoundsAndIsNoShallowerOnSmall
   EXPECT_GT(paramniveaud, grand);  // a 9x9 board is searched one ply deeper
 }
 
-TEST_F(NiveauTest, LevelAboveTenDeepensTheSearchAndKeepsTheOtherValues) {
-  // A command-line level above 10 with no clock stays as it is; the readings
-  // keep the values of the level set before it, only the main search goes
-  // deeper than at any level of the scale.
+TEST_F(NiveauTest, LevelAboveTenReadsAsLevelTenWhateverCameBefore) {
+  // A command-line level above 10 with no clock stays as it is: its four
+  // reading budgets and depths are level 10's, whatever the last move was
+  // worked at (a level of the scale, or nothing yet: every parameter 0); the
+  // main search goes deeper than at any level of the scale, and the rest is
+  // the row's own (g is 2, as below level 10).
   ASSERT_EQ(niveaupour(1, 10, -1, 0, 100, 9), 10);
-  const int32_t dix = paramniveaud;
-  ASSERT_EQ(niveaupour(1, 9, -1, 0, 100, 9), 9);
-  const Parametres neuf = Parametres::lus();
-  ASSERT_EQ(niveaupour(1, 12, -1, 0, 100, 9), 12);
-  Parametres p = Parametres::lus();
-  EXPECT_GT(p.d, dix);
-  p.d = neuf.d;
-  EXPECT_EQ(p, neuf);
+  const Parametres dix = Parametres::lus();
+  for (const int32_t avant : {0, 1, 9}) {
+    SCOPED_TRACE(avant);
+    if (avant == 0) paramniveaua = paramniveaub = profondeurlecture = paramniveauc = 0;
+    else ASSERT_EQ(niveaupour(1, avant, -1, 0, 100, 9), avant);
+    ASSERT_EQ(niveaupour(1, 12, -1, 0, 100, 9), 12);
+    Parametres p = Parametres::lus();
+    EXPECT_GT(p.d, dix.d);
+    EXPECT_EQ(p.g, 2);
+    p.d = dix.d;
+    p.g = dix.g;
+    EXPECT_EQ(p, dix);
+  }
 }
 
 TEST_F(NiveauTest, FinalStatusFlagGivesTheFixedSetUntilCleared) {
