@@ -29,6 +29,7 @@ class PerteInfluence : public ::testing::Test {
     territoireaprendre[1] = 0;
     numerocoup = 10;
     flagfortif2 = 0;
+    moinsde20pcvides = 0;
     strategie = 2;
     coupdebutchoisi = 0;
     procedurefinpartie = 0;
