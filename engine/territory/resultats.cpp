@@ -411,7 +411,9 @@ void resultatzone(const TPlateau& p, uint8_t a, uint8_t b, const TMarques& avant
   int32_t coups = z.passesvides(change);
   // And the chains in atari.
   if (nbpoints(z.A) > 0) coups += z.passesatari(change, ligne, colonne);
-  // The zone's level: its eye points and moves, saturated.
+  // The zone's level: its eye points and moves. The level maps are bytes: a
+  // count above 255 stays 255, where a wrapped byte would read as a zone
+  // taken in a few moves (or as 0, no zone at all).
   const uint8_t niveauzone = static_cast<uint8_t>(std::min(NIVEAUMAX, nbpoints(z.E) + coups));
   for (int32_t j = 0; j < NBCASES; ++j) {
     const bool marque = z.V[j] == 1 || z.P[j] == 1;

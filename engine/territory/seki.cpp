@@ -21,8 +21,9 @@ inline bool pierreatari(int32_t j) { return infochaine[j][0] == 1 && infochaine[
 
 // One seki search from every empty point; `ecrit(j)` is called for every
 // stone of a seki found that is not in atari, after its dead mark is cleared.
+// The marks of the shape's empty points are cleared too unless `pierres`.
 template <class F>
-void cherche(int32_t& trouve, const TMarques& marques, const TPlateau& p, uint8_t trace, F&& ecrit) {
+void cherche(int32_t& trouve, const TMarques& marques, const TPlateau& p, uint8_t trace, bool pierres, F&& ecrit) {
   const int32_t n = configmoteur.taille;
   for (int32_t r = 1; r <= n; ++r)
     for (int32_t c = 1; c <= n; ++c) {
@@ -32,8 +33,12 @@ void cherche(int32_t& trouve, const TMarques& marques, const TPlateau& p, uint8_
       trouve = 1;
       for (int32_t j = 0; j < NBCASES; ++j) {
         if (!vu[j] || libs(j) == 1) continue;
+        if (p[j] == VIDE) {
+          if (!pierres) pionsmorts[j] = 0;
+          continue;
+        }
         pionsmorts[j] = 0;
-        if (p[j] != VIDE) ecrit(j);
+        ecrit(j);
       }
       if (trace) ecritdebug("seki");
     }
@@ -133,7 +138,7 @@ void sekisfaux(TMarques& faux, const TMarques& marques, TPlateau& p) {
 }
 
 void detectseki(int32_t& trouve, const TMarques& marques, const TPlateau& p, uint8_t trace) {
-  cherche(trouve, marques, p, trace, [](int32_t) {});
+  cherche(trouve, marques, p, trace, false, [](int32_t) {});
 }
 
 void detectsekiessais(int32_t& trouve, const TMarques& marques, const TPlateau& p, uint8_t trace, int32_t ligne,
@@ -151,7 +156,8 @@ void detectsekiessais(int32_t& trouve, const TMarques& marques, const TPlateau& 
     etat = essaijoueur(ligne, colonne).etatessai.data();
     valeur = essaijoueur(ligne, colonne).valeursessai.data();
   }
-  cherche(trouve, marques, p, trace, [&](int32_t j) {
+  // With a table the seki is the trial's: only its stones lose their marks.
+  cherche(trouve, marques, p, trace, tableessaiscourante > 0, [&](int32_t j) {
     if (!etat) return;
     etat[j] = ETATSEKI;
     valeur[j] = 0;

@@ -9,10 +9,12 @@
 #include "engine/board/types.h"
 
 // For every empty point that seeds a seki: `trouve` := 1 and the dead marks
-// of the shape's stones not in atari are cleared. `trace` asks for a trace line.
+// of the shape's points are cleared, but on stones in atari. `trace` asks for
+// a trace line.
 void detectseki(int32_t& trouve, const TMarques& marques, const TPlateau& p, uint8_t trace);
 // The same, writing the seki (code -6, value 0) into the table that
-// tableessaiscourante selects for the trial move (ligne, colonne).
+// tableessaiscourante selects for the trial move (ligne, colonne); with a
+// table (tableessaiscourante above 0) only the stones' marks are cleared.
 void detectsekiessais(int32_t& trouve, const TMarques& marques, const TPlateau& p, uint8_t trace, int32_t ligne,
                       int32_t colonne);
 // Is the shape reached from the empty point a seki? `vu` is shared by one test.

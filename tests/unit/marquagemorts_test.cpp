@@ -190,6 +190,70 @@ TEST(MarqueMortes, PaintStepKeepsGuardedDeadChainsForOnePass) {
   }
 }
 
+TEST(MarqueMortes, ChainInAtariLeavesTheGatheredListToItsEnemies) {
+  // The black stone (4,4) is in atari with no move pair: it is not read
+  // first but marked in atari, and the gathered list starts with the white
+  // stone (3,4) beside it. The three white stones live yet are marked dead;
+  // with the re-reading of every marked chain (genre below 0) each of them,
+  // the first gathered one included, is read and cleared.
+  Scene s(
+      ".........\n"
+      ".........\n"
+      "...O.....\n"
+      "..OXO....\n"
+      ".........\n"
+      ".........\n"
+      ".........\n"
+      ".........\n"
+      ".........\n");
+  for (const auto [r, c] : {std::pair{3, 4}, {4, 3}, {4, 5}}) pionsmorts[indexcase(r, c)] = 1;
+  s.marque({4, 4}, 0, 4, 0, -1);
+  EXPECT_EQ(s.statut, 1);
+  EXPECT_TRUE(mort(4, 4));
+  for (const auto [r, c] : {std::pair{3, 4}, {4, 3}, {4, 5}}) EXPECT_FALSE(mort(r, c)) << r << "," << c;
+}
+
+TEST(MarqueMortes, PaintStepOnAChainInAtariChangesNothing) {
+  // The guarded white stone (5,5) is in atari: marked and flagged before the
+  // paint step, painted when guarded, and met again in the second pass (an
+  // engine stone lies dead outside the link marks), where the capture
+  // reading answers it lost without a node. Guarded or not, the same marks,
+  // status, readings and nodes.
+  constexpr const char* kAtari =
+      "OX.......\n"
+      ".........\n"
+      ".........\n"
+      "....X....\n"
+      "...XOX...\n"
+      ".........\n"
+      ".........\n"
+      ".........\n"
+      "........X\n";
+  struct Sortie {
+    TMarques morts;
+    int32_t statut, lectures, noeuds;
+  };
+  std::vector<Sortie> sorties;
+  for (const bool garde : {false, true}) {
+    SCOPED_TRACE(garde);
+    Scene s(kAtari);
+    pionsmorts[indexcase(5, 5)] = 1;
+    pionsmorts[indexcase(9, 9)] = 1;
+    marquesliaison2[indexcase(5, 5)] = 1;
+    essaijoueur(5, 5).liensessai.fill(0);
+    if (garde) essaijoueur(5, 5).liensessai[indexcase(5, 5)] = 0x80;
+    const int32_t noeuds = compteurnoeuds;
+    s.marque({1, 1}, 0);
+    EXPECT_TRUE(mort(1, 1));
+    EXPECT_TRUE(mort(5, 5));
+    sorties.push_back({pionsmorts, s.statut, lectures, compteurnoeuds - noeuds});
+  }
+  EXPECT_TRUE(fixture::memesmarques(sorties[0].morts, sorties[1].morts));
+  EXPECT_EQ(sorties[0].statut, sorties[1].statut);
+  EXPECT_EQ(sorties[0].lectures, sorties[1].lectures);
+  EXPECT_EQ(sorties[0].noeuds, sorties[1].noeuds);
+}
+
 TEST(MarqueMortes, CacheSwitchIsLeftClear) {
   Scene s(kDeuxAtaris);
   cacheactif = 1;

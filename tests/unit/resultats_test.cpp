@@ -304,13 +304,16 @@ TEST(Seki, NoSeki) {
 }
 
 TEST(Seki, TrialVariantWritesMinusSix) {
+  // Stale dead marks on the shape's empty points (1,1) and (1,4): the trial's
+  // seki clears its stones' marks only; detectseki clears them all.
+  const TMarques vides = carte({{1, 1}, {1, 4}}, 1);
   const TPlateau p = pose(kSeki);
-  pionsmorts = carte({{1, 2}, {2, 1}}, 1);
+  pionsmorts = carte({{1, 2}, {2, 1}, {1, 1}, {1, 4}}, 1);
   essaiordi(4, 4).valeursessai.fill(9);
   int32_t trouve = 0;
   detectsekiessais(trouve, marquesvides, p, 0, 4, 4);
   EXPECT_EQ(trouve, 1);
-  EXPECT_TRUE(fixture::memesmarques(marquesvides, pionsmorts));
+  EXPECT_TRUE(fixture::memesmarques(vides, pionsmorts));
   for (auto [r, c] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 5}, {1, 5}}) {
     EXPECT_EQ(etat(r, c), ETATSEKI) << r << "," << c;
     EXPECT_EQ(valeur(r, c), 0) << r << "," << c;
@@ -321,10 +324,12 @@ TEST(Seki, TrialVariantWritesMinusSix) {
   tableessaiscourante = 0;
   pose(kSeki);
   tableessaiscourante = 0;
+  pionsmorts = carte({{1, 2}, {2, 1}, {1, 1}, {1, 4}}, 1);
   trouve = 0;
   detectsekiessais(trouve, marquesvides, p, 0, 4, 4);
   EXPECT_EQ(trouve, 1);
   EXPECT_EQ(etat(1, 2), 0);
+  EXPECT_TRUE(fixture::memesmarques(marquesvides, pionsmorts));
 }
 
 // ---- False seki ----------------------------------------------------------------------
