@@ -208,6 +208,10 @@ TEST(InvasionViable, TheOpponentsGeometryReadsTheEngineTrialsInfluenceCount) {
     fixture::AnalyseRacine& a = fixture::analysemoteur(
         ".........\n..XXXX...\n.XOO.OX..\n.XO..OX..\n..XXXX...\n.........\n.....O...\n.........\n.........\n",
         {.trait = NOIR, .niveau = 5});
+    // The opponent's strong stones come from its weak-chain analysis, a step
+    // of the families the position analysis does not run: none here, so the
+    // link to a strong chain never makes the invasion viable.
+    listesurvie = marquesvides;
     constexpr int32_t r = 7, c = 7;
     ASSERT_TRUE(casescandidatesjoueur[indexcase(r, c)]) << k.nom;
     TEssaiCoup& eo = essaisordi[r - 1][c - 1];
