@@ -32,6 +32,12 @@ class Bonus : public ::testing::Test {
                         &casescandidatesjoueur, &marquesglobales, &marquesdetect, &carteattaque})
       *m = marquesvides;
     influence.fill(VIDE);
+    // The owner maps a move's reset leaves with no owner; the trial records empty.
+    territoire3.fill(VIDE);
+    std::memset(carteniveau, VIDE, sizeof carteniveau);
+    for (auto* essais : {&essaisordi, &essaisjoueur})
+      for (auto& ligne : *essais)
+        for (TEssaiCoup& e : ligne) e = TEssaiCoup{};
     debutpartie = 0;
     phasefinale = 0;
     phasedebut = 0;
