@@ -93,6 +93,7 @@ TEST_F(Ouverture, TheSecondRouteSeesTheComplementOfTheZone) {
   phasedebut = 1;
   debutpartie = 1;
   flagdanger = 0;
+  flagouverture = 0;
   lesfaibles = marquesvides;
   suggestionsjoseki = marquesvides;
   casescandidates = marquesvides;
