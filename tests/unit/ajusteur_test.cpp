@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/board/etat.h"
 #include "engine/choice/ajusteur.h"
@@ -215,9 +216,17 @@ TEST_F(Ajusteur, PointsThatStopMoreInvasionGainTheDifference) {
 }
 
 // Phase B: a move that saves the same weak stone with more influence gains
-// (v - base) * 10, halved on the first line.
+// (v - base) * 10, halved on the first line. The ko point is weighed as any
+// other such point (a ko retake deeper in the search reads its values), but
+// it is never added to the list.
 TEST_F(Ajusteur, InfluenceGainIsHalvedOnTheFirstLine) {
-  for (const TPoint q : {TPoint{1, 5}, TPoint{3, 5}}) {
+  struct Cas {
+    TPoint q;
+    bool ko;
+  };
+  for (const Cas& k : {Cas{{1, 5}, false}, Cas{{3, 5}, false}, Cas{{3, 5}, true}}) {
+    const TPoint q = k.q;
+    SCOPED_TRACE(std::to_string(q.ligne) + (k.ko ? " ko" : ""));
     TPlateau p = pose(".........\n.X.......\n.........\n.........\n.........\n.........\n.........\n.........\n.........\n");
     niveau = 6;
     racine(0);
@@ -238,41 +247,12 @@ TEST_F(Ajusteur, InfluenceGainIsHalvedOnTheFirstLine) {
     const int32_t base = soldeinfluenceponderee(p, 5);
     const int32_t v = soldeinfluenceponderee(essaiordi(q.ligne, q.colonne).plateauessai, 5);
     ASSERT_GT(v, base);
-    appel(p, P0);
+    appel(p, P0, k.ko ? q : TPoint{});
     const int32_t gain = (v - base) * 10 / (q.ligne == 1 ? 2 : 1);
-    EXPECT_EQ(m->FO[i(q.ligne, q.colonne)], 8 + gain) << q.ligne;
-    EXPECT_TRUE(liste(q));
-    EXPECT_EQ(m->ajoute, 1);
+    EXPECT_EQ(m->FO[i(q.ligne, q.colonne)], 8 + gain);
+    EXPECT_EQ(liste(q), !k.ko);
+    EXPECT_EQ(m->ajoute, k.ko ? 0 : 1);
   }
-}
-
-// Phase B weighs the ko point as any other point that saves the same weak
-// stone: its influence gain raises its value (which a ko retake deeper in
-// the search reads), though the point itself is never added to the list.
-TEST_F(Ajusteur, PhaseBGivesTheKoPointItsGainWithoutAddingIt) {
-  TPlateau p = pose(".........\n.X.......\n.........\n.........\n.........\n.........\n.........\n.........\n.........\n");
-  niveau = 6;
-  racine(0);
-  m->ajoute = 0;
-  const TPoint P0{5, 5}, ko{3, 5};
-  lesfaibles[i(2, 2)] = 1;
-  casescandidates[i(ko.ligne, ko.colonne)] = 1;
-  m->FO[i(5, 5)] = 10;
-  m->FO[i(ko.ligne, ko.colonne)] = 8;
-  for (const TPoint t : {P0, ko}) {
-    TEssaiCoup& e = essaiordi(t.ligne, t.colonne);
-    e.plateauessai = p;
-    e.plateauessai[i(t.ligne, t.colonne)] = NOIR;
-    e.marquesessai[i(2, 2)] = 1;
-  }
-  essaiordi(ko.ligne, ko.colonne).liensessai[i(2, 2)] = 0x20;
-  pionsmorts.fill(0);
-  const int32_t base = soldeinfluenceponderee(p, 5);
-  const int32_t v = soldeinfluenceponderee(essaiordi(ko.ligne, ko.colonne).plateauessai, 5);
-  ASSERT_GT(v, base);
-  appel(p, P0, ko);
-  EXPECT_EQ(m->FO[i(ko.ligne, ko.colonne)], 8 + (v - base) * 10);
-  EXPECT_FALSE(liste(ko));
 }
 
 // The re-evaluation reads only the answers that threaten a weak stone P0
