@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/board/etat.h"
+#include "engine/board/niveau.h"
 #include "engine/choice/ajusteur.h"
 #include "tests/support/fixture.h"
 
@@ -37,8 +38,7 @@ class Ajusteur : public ::testing::Test {
     couleurordi = NOIR;
     couleurjoueur = BLANC;
     niveau = 7;
-    profondeurlecture = 10;
-    paramniveaub = 3;
+    parametresniveau();
     casescandidates.fill(0);
     casescandidatesjoueur.fill(0);
     casesjouables.fill(1);

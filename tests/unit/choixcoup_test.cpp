@@ -6,6 +6,7 @@
 
 #include "engine/board/etat.h"
 #include "engine/board/jeu.h"
+#include "engine/board/niveau.h"
 #include "engine/choice/choixcoup.h"
 #include "engine/choice/recherche.h"
 #include "engine/choice/recherche_etat.h"
@@ -15,11 +16,14 @@
 namespace {
 
 // The engine on an empty board of `taille` at move `numero`, with `pierres`
-// black stones and the fuseki candidates given.
+// black stones and the fuseki candidates given; level 1 with its parameters,
+// the quickest search that answers.
 void posechoix(int32_t taille, int32_t numero, std::initializer_list<TPoint> pierres,
                std::initializer_list<TPoint> candidats) {
   configmoteur.taille = taille;
   construittables(taille);
+  niveau = 1;
+  parametresniveau();
   plateaumoteur = plateauvide();
   for (const TPoint& p : pierres) plateaumoteur[indexcase(p.ligne, p.colonne)] = NOIR;
   numerocoup = numero;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/board/jeu.h"
+#include "engine/board/niveau.h"
 #include "engine/opening/coinsdangereux.h"
 #include "engine/proposals/cadre.h"
 #include "tests/support/fixture.h"
@@ -19,6 +20,8 @@ class CoinsDangereux : public ::testing::Test {
     std::string d;
     for (int l = 0; l < 19; ++l) d += std::string(19, '.') + "\n";
     p = fixture::posemoteur(d);
+    niveau = 7;
+    parametresniveau();
     plateaudepart = p;
     couleurordi = NOIR;
     couleurjoueur = BLANC;

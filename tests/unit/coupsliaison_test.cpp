@@ -76,7 +76,10 @@ TEST(CoupsLiaison, GatesClearBothMaps) {
     const char* note;
     void (*regle)();
   } cas[] = {
-      {"level 3", [] { niveaumin4 = 0; }},
+      {"level 3", [] {
+         niveau = 3;
+         parametresniveau();
+       }},
       {"defending", [] { strategie = 1; }},
       {"no point needed", [] { valeurconsolidation = 0; }},
       {"survival at stake", [] { maxsurvie = 3; }},

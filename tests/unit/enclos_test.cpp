@@ -10,6 +10,7 @@
 
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
+#include "engine/board/niveau.h"
 #include "engine/board/voisin.h"
 #include "engine/territory/enclos.h"
 #include "tests/support/fixture.h"
@@ -93,6 +94,7 @@ TEST(Enclos, AnswerDoesNotDependOnEarlierReadings) {
 TPlateau poseessai(const char* dessin, int32_t niv) {
   TPlateau p = fixture::posemoteur(dessin);
   niveau = niv;
+  parametresniveau();
   pointko = TPoint{};
   marquesglobales.fill(0);
   marquesliaison1.fill(0);
@@ -287,6 +289,7 @@ TEST(EnclosStress, EveryExitGivesBackBoardChainTableAndDeadMarks) {
         const int i = indexcase(r, c);
         if (p[i] == VIDE || infochaine[i][1] == 0) continue;
         niveau = 4 + static_cast<int32_t>(gen() % 7);
+        parametresniveau();
         pointko = gen() % 5 == 0 ? TPoint{pt(gen), pt(gen)} : TPoint{};
         const TPoint ko = gen() % 4 == 0 ? TPoint{pt(gen), pt(gen)} : TPoint{};
         const TPoint declencheur = gen() % 2 ? TPoint{pt(gen), pt(gen)} : TPoint{};
@@ -304,6 +307,7 @@ TEST(EnclosStress, EveryExitGivesBackBoardChainTableAndDeadMarks) {
       }
     pointko = TPoint{};
     niveau = 7;
+    parametresniveau();
     if (dernier.ligne == 0) continue;
     const TPlateau avant = p;
     const TInfoChaine chaines = infochaine;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/board/etat.h"
+#include "engine/board/niveau.h"
 #include "engine/choice/calme.h"
 #include "engine/choice/filtres.h"
 #include "tests/support/fixture.h"
@@ -51,8 +52,8 @@ class Filtres : public ::testing::Test {
     marquesliaison1.fill(0);
     couleurordi = NOIR;
     couleurjoueur = BLANC;
-    profondeurlecture = 10;
-    paramniveaub = 3;
+    niveau = 5;
+    parametresniveau();
     for (auto& ligne : essaisordi)
       for (TEssaiCoup& e : ligne) {
         e.compteur1essai = e.compteur2essai = 0;

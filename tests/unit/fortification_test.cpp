@@ -12,6 +12,7 @@
 #include "engine/board/etat.h"
 #include "engine/board/garde.h"
 #include "engine/board/jeu.h"
+#include "engine/board/niveau.h"
 #include "engine/choice/familles.h"
 #include "engine/choice/separation.h"
 #include "engine/proposals/cadre.h"
@@ -72,8 +73,8 @@ void remplitessai(const TPlateau& p, uint8_t couleur, int32_t r, int32_t c) {
   infochaine = avant;
 }
 
-// A run of the family set up by hand: the board of the diagram, black the
-// engine, every map empty.
+// A run of the family set up by hand: the board of the diagram at level 7,
+// black the engine, every map empty.
 struct Montage {
   std::unique_ptr<Banc> b = std::make_unique<Banc>();
   std::unique_ptr<TGardeEssai> garde;
@@ -81,6 +82,8 @@ struct Montage {
   explicit Montage(std::string_view diagramme) {
     remetazero();
     b->p = fixture::posemoteur(diagramme);
+    niveau = 7;
+    parametresniveau();
     plateaudepart = b->p;
     garde = std::make_unique<TGardeEssai>(b->p);
     f.reset(new Fortif{b->codes, b->liaison, b->memo, b->tueA, b->tueB, b->vitA, b->mortsA, b->mortsB, b->morts2A,

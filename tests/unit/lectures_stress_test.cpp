@@ -10,6 +10,7 @@
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
 #include "engine/board/jeu.h"
+#include "engine/board/niveau.h"
 #include "engine/board/parcours.h"
 #include "engine/board/voisin.h"
 #include "engine/chains/escaliers.h"
@@ -37,17 +38,10 @@ Etat etat(const TPlateau& p) {
   return {p, infochaine, pionsmorts, lecturelongue, lectureprofonde, flagscan, pointko.ligne, pointko.colonne};
 }
 
-// Level parameters as the level control sets them.
+// The level and its parameters.
 void fixeniveau(int32_t n) {
-  static constexpr int32_t table[11][4] = {{0, 0, 0, 0},   {4, 1, 6, 4},   {4, 2, 8, 6},   {4, 2, 8, 6},
-                                           {6, 3, 9, 8},   {6, 3, 10, 8},  {6, 3, 11, 10}, {8, 3, 12, 10},
-                                           {8, 4, 12, 10}, {10, 4, 13, 12}, {10, 5, 14, 12}};
   niveau = n;
-  paramniveaua = table[n][0];
-  paramniveaub = table[n][1];
-  profondeurlecture = table[n][2];
-  paramniveauc = table[n][3];
-  lecturelongue = lectureprofonde = n >= 5 ? 1 : 0;
+  parametresniveau();
 }
 
 TEST(LecturesStress, RandomPositionsGiveEverythingBack) {

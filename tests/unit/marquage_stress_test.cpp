@@ -9,6 +9,7 @@
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
 #include "engine/board/jeu.h"
+#include "engine/board/niveau.h"
 #include "engine/board/parcours.h"
 #include "engine/reading/marquage.h"
 #include "engine/reading/marquagemorts.h"
@@ -43,7 +44,7 @@ TEST(MarquageStress, RandomPositionsGiveEverythingBack) {
     const int32_t n = essai % 2 == 0 ? 9 : 13;
     TPlateau p = positionaleatoire(g, n, 20 + essai * 2);
     niveau = 1 + essai % 10;
-    lecturelongue = niveau >= 5;
+    parametresniveau();
     cacheactif = 0;
     compteurcache = 0;
     pointko = TPoint{};

@@ -5,6 +5,7 @@
 
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
+#include "engine/board/niveau.h"
 #include "engine/reading/marquage.h"
 #include "engine/reading/prise.h"
 #include "tests/support/fixture.h"
@@ -19,7 +20,7 @@ struct Scene {
     EXPECT_TRUE(chargecles());
     p = fixture::posemoteur(d);
     niveau = 7;
-    lecturelongue = 1;
+    parametresniveau();
     cacheactif = 0;
     compteurcache = 0;
     pointko = TPoint{};

@@ -5,6 +5,7 @@
 
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
+#include "engine/board/niveau.h"
 #include "engine/reading/marquagemorts.h"
 #include "engine/reading/prise.h"
 #include "tests/support/fixture.h"
@@ -20,7 +21,7 @@ struct Scene {
     EXPECT_TRUE(chargecles());
     p = fixture::posemoteur(d);
     niveau = 7;
-    lecturelongue = 1;
+    parametresniveau();
     cacheactif = 0;
     compteurcache = 0;
     lectureconfirmee = 0;

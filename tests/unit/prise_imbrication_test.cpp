@@ -6,6 +6,7 @@
 
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
+#include "engine/board/niveau.h"
 #include "engine/reading/prise.h"
 #include "tests/support/fixture.h"
 
@@ -39,7 +40,7 @@ TEST(PriseImbrication, AReadingInsideAnotherIsReportedAndAnswersFalse) {
   ASSERT_TRUE(chargecles());
   TPlateau p = fixture::posemoteur(kCoin);
   niveau = 7;
-  lecturelongue = 1;
+  parametresniveau();
   cacheactif = 0;
   compteurcache = 0;
   // Read on its own, the corner stone is captured.

@@ -5,6 +5,7 @@
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
 #include "engine/board/jeu.h"
+#include "engine/board/niveau.h"
 #include "engine/connection/liaisonvorn.h"
 #include "engine/reading/prise.h"
 #include "tests/support/fixture.h"
@@ -27,12 +28,10 @@ TPlateau pose(std::string_view d) {
   pionsmorts.fill(0);
   flagscan = 0;
   niveau = 7;
-  lecturelongue = 1;
+  parametresniveau();
   cacheactif = 0;
   compteurcache = 0;
   pointko = TPoint{};
-  paramniveaub = 3;
-  profondeurlecture = 12;
   return pos.plateau;
 }
 

@@ -6,19 +6,20 @@
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
 #include "engine/board/jeu.h"
+#include "engine/board/niveau.h"
 #include "engine/reading/prise.h"
 #include "tests/support/fixture.h"
 #include "tests/unit/prise_suite.h"
 
 namespace {
 
-// Engine state for one case: board size, level switches, chain table.
+// Engine state for one case: board size, level and its parameters, chain table.
 void prepare(const suiteprise::Cas& c, TPlateau& p) {
   ASSERT_TRUE(chargecles());
   configmoteur.taille = c.taille;
   construittables(c.taille);
   niveau = c.niveau;
-  lecturelongue = c.niveau >= 5 ? 1 : 0;
+  parametresniveau();
   cacheactif = 0;
   compteurcache = 0;
   depassementprise = 0;

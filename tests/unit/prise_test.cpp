@@ -10,6 +10,7 @@
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
 #include "engine/board/jeu.h"
+#include "engine/board/niveau.h"
 #include "engine/reading/prise.h"
 #include "engine/reading/prise_cartes.h"
 #include "engine/reading/prise_etat.h"
@@ -21,7 +22,7 @@ TPlateau pose(std::string_view d) {
   EXPECT_TRUE(chargecles());
   TPlateau p = fixture::posemoteur(d);
   niveau = 7;
-  lecturelongue = 1;
+  parametresniveau();
   cacheactif = 0;
   compteurcache = 0;
   depassementprise = 0;
@@ -80,7 +81,7 @@ constexpr const char* kCombat =
 TEST(PriseBudget, OverrunRestoresLectureLongue) {
   TPlateau p = pose(kCombat);
   niveau = 10;
-  lecturelongue = 1;
+  parametresniveau();
   const TPlateau avant = p;
   const TInfoChaine chaines = infochaine;
   const int32_t n0 = compteurnoeuds, l0 = compteurnoeudslecture;
@@ -104,7 +105,7 @@ TEST(PriseBudget, OverrunRestoresLectureLongue) {
 TEST(PriseBudget, AttackerNodesStopAtTheFifthMove) {
   TPlateau p = pose(kCombat);
   niveau = 10;
-  lecturelongue = 1;
+  parametresniveau();
   const int32_t n0 = compteurnoeuds;
   testprise(p, 3, 3, 14, 5, p[indexcase(3, 3)], TPoint{});
   EXPECT_GT(compteurnoeuds - n0, BUDGETPRISE);
@@ -153,6 +154,7 @@ TEST(PriseEntree, ExtremeDepthsAndLimits) {
     for (const int32_t lim : {-1, 0, 1, 2, 50, 1 << 30}) {
       TPlateau p = pose(kCombat);
       niveau = 10;
+      parametresniveau();
       const TPlateau avant = p;
       const TInfoChaine chaines = infochaine;
       testprise(p, 3, 3, prof, lim, p[indexcase(3, 3)], TPoint{});
@@ -378,7 +380,8 @@ TEST(PriseCandidats, LateWideningOnlyWithLectureLongue) {
   for (const uint8_t longue : {0, 1}) {
     TPlateau p = pose(kDiagramme);
     niveau = 3;
-    lecturelongue = longue;
+    parametresniveau();
+    lecturelongue = longue;  // the switch under test, on or off at level 3
     EXPECT_TRUE(litaveccache(p, 2, 2, 11, 5, NOIR, TPoint{}));
     EXPECT_TRUE(essairacine(2, 2, BLANC, BLANC, 2, 3));
     for (const TPoint m : {TPoint{1, 4}, TPoint{3, 4}})
@@ -424,7 +427,7 @@ TEST(PriseCandidats, AWeakChainBesideALibertyBringsItsAtariNeighbours) {
       "...XO....\n"
       "...OX....\n"
       "....O....\n");
-  lecturelongue = 0;
+  lecturelongue = 0;  // without the widening
   EXPECT_TRUE(litaveccache(p, 5, 5, 7, 5, NOIR, TPoint{}));
   for (const TPoint m : {TPoint{5, 6}, TPoint{6, 5}, TPoint{7, 6}})
     EXPECT_TRUE(essairacine(5, 5, BLANC, BLANC, m.ligne, m.colonne)) << m.ligne << "," << m.colonne;
@@ -522,7 +525,7 @@ TEST(PriseStress, RandomPositionsRestoreState) {
     configmoteur.taille = 9;
     construittables(9);
     niveau = 1 + static_cast<int32_t>(g() % 10);
-    lecturelongue = niveau >= 5;
+    parametresniveau();
     cacheactif = static_cast<uint8_t>(g() % 2);
     TPlateau p = plateauvide();
     infochaine = infochainevide;
@@ -561,6 +564,7 @@ namespace {
 TEST(PriseMemo, RepeatedReadingAnswersAndCountsAsTheFirst) {
   TPlateau p = pose(kCombat);
   niveau = 10;
+  parametresniveau();
   videmoprise();
   const auto lit = [&](int32_t& noeuds, int32_t& lecture, int32_t& plimax) {
     const int32_t n0 = compteurnoeuds, l0 = compteurnoeudslecture;
@@ -609,7 +613,7 @@ TEST(PriseMemo, AnswersAgreeWithFreshReadings) {
     configmoteur.taille = 9;
     construittables(9);
     niveau = 1 + static_cast<int32_t>(g() % 10);
-    lecturelongue = niveau >= 5;
+    parametresniveau();
     cacheactif = 0;
     TPlateau p = plateauvide();
     infochaine = infochainevide;

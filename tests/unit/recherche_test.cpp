@@ -632,12 +632,11 @@ TEST(Recherche, AtTheLastRecursionDepthTheChainsAroundTheReplyAreReadToo) {
   r->essayes[2] = 1;
   r->profondeurlimite = 4;
   r->familles.sommejoueur[indexcase(reponse.ligne, reponse.colonne)] = 20;
-  const int32_t niveausauve = niveau;
   niveau = 8;
+  parametresniveau();
   flagrelie = 0;
   int32_t cellule = 0;
   recherche::recupcpale(*r, cellule, 0, 3, NOIR, BLANC, reponse, racine, TPoint{});
-  niveau = niveausauve;
   // Only the reading of the reply's neighbours can find a chain lost.
   EXPECT_EQ(flagrelie, 1);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/board/cles.h"
 #include "engine/board/etat.h"
+#include "engine/board/niveau.h"
 #include "engine/proposals/regionspoussee.h"
 #include "tests/support/fixture.h"
 
@@ -15,8 +16,7 @@ TPlateau pose(std::string_view d) {
   EXPECT_TRUE(chargecles());
   TPlateau p = fixture::posemoteur(d);
   niveau = 7;
-  paramniveaub = 3;
-  lecturelongue = 1;
+  parametresniveau();
   cacheactif = 0;
   pointko = TPoint{};
   return p;

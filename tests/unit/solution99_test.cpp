@@ -4,6 +4,7 @@
 
 #include "engine/board/jeu.h"
 #include "engine/board/listecoups.h"
+#include "engine/board/niveau.h"
 #include "engine/opening/solution99.h"
 #include "tests/support/fixture.h"
 
@@ -224,6 +225,7 @@ TEST(Solution99, TheThirdPlyMarksTheEngineChainsTheOpponentCanTake) {
     TPlateau p = fixture::posemoteur(c.diagramme);
     const TPlateau avant = p;
     niveau = 7;
+    parametresniveau();
     moderapide = 0;
     pointko = TPoint{};
     pionsmortssauves = marquesvides;

@@ -6,6 +6,7 @@
 
 #include "engine/board/etat.h"
 #include "engine/board/jeu.h"
+#include "engine/board/niveau.h"
 #include "engine/proposals/cadre.h"
 #include "engine/proposals/survieentourage.h"
 #include "engine/territory/enclos.h"
@@ -132,6 +133,7 @@ void effaceessais(TEssaiCoup (&table)[TAILLEMAX][TAILLEMAX], const TPlateau& p) 
 TPlateau posetour(const char* diagramme) {
   TPlateau p = fixture::posemoteur(diagramme);
   niveau = 7;
+  parametresniveau();
   couleurordi = NOIR;
   couleurjoueur = BLANC;
   pointko = TPoint{};
