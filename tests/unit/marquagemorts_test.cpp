@@ -207,11 +207,11 @@ TEST(MarqueMortes, ChainInAtariLeavesTheGatheredListToItsEnemies) {
       ".........\n"
       ".........\n"
       ".........\n");
-  for (const auto [r, c] : {std::pair{3, 4}, {4, 3}, {4, 5}}) pionsmorts[indexcase(r, c)] = 1;
+  for (const auto& [r, c] : {std::pair{3, 4}, {4, 3}, {4, 5}}) pionsmorts[indexcase(r, c)] = 1;
   s.marque({4, 4}, 0, 4, 0, -1);
   EXPECT_EQ(s.statut, 1);
   EXPECT_TRUE(mort(4, 4));
-  for (const auto [r, c] : {std::pair{3, 4}, {4, 3}, {4, 5}}) EXPECT_FALSE(mort(r, c)) << r << "," << c;
+  for (const auto& [r, c] : {std::pair{3, 4}, {4, 3}, {4, 5}}) EXPECT_FALSE(mort(r, c)) << r << "," << c;
 }
 
 TEST(MarqueMortes, PaintStepOnAChainInAtariChangesNothing) {
