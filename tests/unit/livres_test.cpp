@@ -60,6 +60,10 @@ class Livres : public ::testing::Test {
     couleurordi = couleur;
     couleurjoueur = static_cast<uint8_t>(1 - couleur);
     casescandidates = marquesvides;
+    // No point has been tried yet: a tried point is never skipped as low and
+    // lonely.
+    for (auto& ligne : essaisordi)
+      for (TEssaiCoup& e : ligne) e.compteur1essai = e.compteur2essai = 0;
     for (TPoint q : points) {
       casescandidates[indexcase(q.ligne, q.colonne)] = 1;
       TEssaiCoup& e = essaiordi(q.ligne, q.colonne);

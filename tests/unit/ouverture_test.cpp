@@ -97,11 +97,13 @@ TEST_F(Ouverture, TheSecondRouteSeesTheComplementOfTheZone) {
   lesfaibles = marquesvides;
   suggestionsjoseki = marquesvides;
   casescandidates = marquesvides;
-  for (auto& ligne : essaisordi)
-    for (TEssaiCoup& e : ligne) {
-      e.carte2essai = marquesvides;
-      e.plateauessai2 = marquesvides;
-    }
+  casescandidatesjoueur = marquesvides;
+  for (auto* essais : {&essaisordi, &essaisjoueur})
+    for (auto& ligne : *essais)
+      for (TEssaiCoup& e : ligne) {
+        e.carte2essai = marquesvides;
+        e.plateauessai2 = marquesvides;
+      }
   Cartes cartes;
   for (bool dedans : {false, true}) {
     // A lone engine joseki move outside the zone, and one inside it or not.
