@@ -14,6 +14,7 @@
 #include "engine/choice/bonus.h"
 #include "engine/proposals/invasions.h"
 #include "tests/support/fixture.h"
+#include "tests/unit/analyse_support.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ class Bonus : public ::testing::Test {
     // The owner maps a move's reset leaves with no owner; the trial records empty.
     territoire3.fill(VIDE);
     std::memset(carteniveau, VIDE, sizeof carteniveau);
-    for (auto* essais : {&essaisordi, &essaisjoueur})
-      for (auto& ligne : *essais)
-        for (TEssaiCoup& e : ligne) e = TEssaiCoup{};
+    analyse::videessais();
     debutpartie = 0;
     phasefinale = 0;
     phasedebut = 0;

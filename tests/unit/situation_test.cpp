@@ -108,7 +108,7 @@ TEST_F(Situation, StrategyFromTheBalance) {
       EXPECT_EQ(points, 0);
     }
   }
-  // Points the black mover needs when not ahead: trunc(komi) - B + W + 1.
+  // Points the black mover needs when not ahead: floor(komi) + 1 - B + W.
   int32_t points = 0;
   consolidationgagnant(points, valeurs, plateau, 10, 15, BLANC, NOIR);
   EXPECT_EQ(points, 6 - 15 + 10 + 1);
@@ -119,9 +119,10 @@ TEST_F(Situation, StrategyFromTheBalance) {
   EXPECT_EQ(points, 20 - 15 + 1);
 }
 
-// The points a white mover needs are the fewest that put it ahead
-// (W + komi > B): with them it defends, with one fewer it does not. At komi
-// 6.5 and B = 20, W = 13 is half a point short and one point is enough.
+// The points a mover needs are the fewest that put it ahead (W + komi > B
+// for White, B > W + komi for Black): with them it defends, with one fewer it
+// does not. At komi 6.5 and B = 20, a white W = 13 is half a point short and
+// one point is enough.
 TEST_F(Situation, TheMoverNeedsTheFewestPointsThatPutItAhead) {
   toutpossede();
   configmoteur.komi = 6.5;
