@@ -3,8 +3,8 @@
 #include <cstdint>
 
 // Reads the command line (argv[1..argc-1]) into the three settings.
-// 0 parsed, 1 bad --level value (missing, not a number, outside 1 to 10),
-// 2 bad --rules value. With result 0 and no
+// 0 parsed, 1 bad --level value (missing, or not a whole number from 0 to
+// 2147483647; any such level is taken), 2 bad --rules value. With result 0 and no
 // valid size given, the sizes become 74 = {9, 13, 19}.
 int32_t lignecommande(int argc, const char* const* argv, int32_t& niveau, uint8_t& regle, uint8_t& tailles);
 

@@ -114,7 +114,7 @@ bool voisincouleuratari4(const TPlateau& p, uint8_t c, int32_t r, int32_t col, T
   });
   return trouve;
 }
-bool voisinatari(const TPlateau& p, int32_t r, int32_t col) {
+bool voisinatari(const TPlateau& /*p*/, int32_t r, int32_t col) {
   return table(r, col, [&](int32_t j) { return libs(j) == 1; });
 }
 bool voisina2libertes(const TPlateau& p, uint8_t c, int32_t r, int32_t col) {

@@ -422,7 +422,9 @@ TEST_F(EvalTest, ANewSmallerBoardLeavesNoNearStoneBitsBeyondItsEdge) {
   NewGame(9);
   for (int y = -2; y < 30; ++y)
     for (int x = -2; x < 30; ++x)
-      if (x < 0 || y < 0 || x >= 9 || y >= 9) ASSERT_EQ(Black().hood[PointCode(x, y)] & 48, 0) << x << "," << y;
+      if (x < 0 || y < 0 || x >= 9 || y >= 9) {
+        ASSERT_EQ(Black().hood[PointCode(x, y)] & 48, 0) << x << "," << y;
+      }
   Choice(kBlack);
   EXPECT_EQ(Black().hood[PointCode(8, 5)] & 15, 6);  // a first-line point with no stone near
   EXPECT_EQ(Black().BothPresent5X5(PointCode(8, 5)), 0.0f);
