@@ -96,7 +96,7 @@ void consolidationgagnant(int32_t& points, const TCarte& valeurs, const TPlateau
   if (m == NOIR) {
     // Black is ahead when its count exceeds W + komi, by at least k, the
     // smallest whole number above the komi: its balance B - W - k is at least
-    // 0 exactly then, and the points it needs are the gap plus k plus 2·wB.
+    // 0 exactly then, and the points it needs are the gap plus k plus 2 x wB.
     const int32_t k = static_cast<int32_t>(std::floor(komi)) + 1;
     bilanentier = B - W - k;
     if (B > W + nw + wb + komi) strategie = 1;
@@ -106,7 +106,7 @@ void consolidationgagnant(int32_t& points, const TCarte& valeurs, const TPlateau
   } else {
     // White is ahead when W + komi exceeds Black's count. With k the largest
     // whole number below the komi, its balance W - B + k is at least 0
-    // exactly then, and the points it needs are the gap less k plus 2·wW.
+    // exactly then, and the points it needs are the gap less k plus 2 x wW.
     const int32_t k = static_cast<int32_t>(std::ceil(komi)) - 1;
     bilanentier = k + W - B;
     if (W + komi > B + nb + ww) strategie = 1;
