@@ -57,7 +57,7 @@ void consolidationgagnant(int32_t& points, const TCarte& valeurs, const TPlateau
   const TMarques& liees = lieesparsaut(p);
   const int32_t n = taillemoteur();
   // Undecided points: nW and nB may still go to white and black, wB and wW
-  // are the stones of each colour with no owned neighbour.
+  // count 2 for each live stone of that colour with no owned neighbour.
   int32_t nw = 0, nb = 0, wb = 0, ww = 0;
   for (int32_t r = 1; r <= n; ++r)
     for (int32_t c = 1; c <= n; ++c) {
@@ -96,7 +96,7 @@ void consolidationgagnant(int32_t& points, const TCarte& valeurs, const TPlateau
   if (m == NOIR) {
     // Black is ahead when its count exceeds W + komi, by at least k, the
     // smallest whole number above the komi: its balance B - W - k is at least
-    // 0 exactly then, and the points it needs are the gap plus k.
+    // 0 exactly then, and the points it needs are the gap plus k plus 2 x wB.
     const int32_t k = static_cast<int32_t>(std::floor(komi)) + 1;
     bilanentier = B - W - k;
     if (B > W + nw + wb + komi) strategie = 1;
@@ -106,7 +106,7 @@ void consolidationgagnant(int32_t& points, const TCarte& valeurs, const TPlateau
   } else {
     // White is ahead when W + komi exceeds Black's count. With k the largest
     // whole number below the komi, its balance W - B + k is at least 0
-    // exactly then, and the points it needs are the gap less k.
+    // exactly then, and the points it needs are the gap less k plus 2 x wW.
     const int32_t k = static_cast<int32_t>(std::ceil(komi)) - 1;
     bilanentier = k + W - B;
     if (W + komi > B + nb + ww) strategie = 1;
