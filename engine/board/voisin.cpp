@@ -916,9 +916,12 @@ bool atteintchainenonfaible(const TPlateau& p, int32_t pas, int32_t r, int32_t c
 }
 
 // Its own recursion: the point entered decides whether the walk may leave it.
+// The map counted is the colour's own (cartefinale1 for black): points no
+// stone of the other colour touches once its dead stones are lifted; those
+// lifted stones themselves are not counted.
 bool compteterritoirefinalzone(const TPlateau& p, uint8_t couleur, int32_t r, int32_t c) {
   const uint8_t o = autre(couleur);
-  const TCarte& finale = (o == NOIR) ? cartefinale1 : cartefinale2;
+  const TCarte& finale = (couleur == NOIR) ? cartefinale1 : cartefinale2;
   TMarques vu;
   zeromarques(vu);
   int32_t n = 0;
@@ -941,10 +944,14 @@ bool compteterritoirefinalzone(const TPlateau& p, uint8_t couleur, int32_t r, in
         else if (n == 2) second = TPoint{r, c};
       }
       if (n >= 3) return;
-      // A dead stone of the colour is entered but not left; an empty point
-      // next to a living stone of the colour is not left either.
-      if (p[i] == couleur) return;
-      if (p[i] == VIDE && pas4(r, c, ORDREMARCHE, [&](int32_t r2, int32_t c2) { return vivant(ix(r2, c2)); })) return;
+      // Past the start, a dead stone of the colour is entered but not left,
+      // and so is an empty point next to a living stone of the colour. The
+      // start itself is always left: the caller asks from a dead stone.
+      if (dir != 0) {
+        if (p[i] == couleur) return;
+        if (p[i] == VIDE && pas4(r, c, ORDREMARCHE, [&](int32_t r2, int32_t c2) { return vivant(ix(r2, c2)); }))
+          return;
+      }
       pasvoisins(r, c, dir, [&](int32_t r2, int32_t c2, int32_t d2) {
         const int32_t j = ix(r2, c2);
         if (!vu[j] && !vivant(j)) compteterritoirefinalzonerec(d2, r2, c2);

@@ -231,8 +231,9 @@ bool atteintmarquedansfenetre(const TPlateau& p, const TMarques& marque, int32_t
 // From a stone, within `pas` steps over points not of the other colour, a stone
 // of its colour outside its chain that no weak or dead map flags.
 bool atteintchainenonfaible(const TPlateau& p, int32_t pas, int32_t r, int32_t c);
-// Walking points that are not live stones of `couleur`, it meets 3 points of the other colour's final
-// territory, or 2 that are not next to each other.
+// From the point (a dead stone of `couleur` for the revival), walking points
+// that are not live stones of `couleur`, it meets 3 points of that colour's own
+// final territory map, or 2 that are not next to each other.
 bool compteterritoirefinalzone(const TPlateau& p, uint8_t couleur, int32_t r, int32_t c);
 
 // ---- Predicates -------------------------------------------------------------------

@@ -122,7 +122,7 @@ void compteborduresvoisines(TMarques& vu, int32_t& bordure, const TPlateau& p, i
                             uint8_t couleur);
 // The dead marks of one point before the territory count (c = m only):
 // a lone dead stone on m's ground into marquesdetect, or, with `ravive`,
-// the chain revived when defending with a lead.
+// the chain revived when defending with a lead on m's own final ground.
 void ajustemortsterritoire(uint8_t marque, uint8_t ravive, uint8_t c, uint8_t m, TPlateau& p, int32_t ligne,
                            int32_t colonne);
 // The territory a candidate of colour a gains when the weak chains it

@@ -1020,7 +1020,8 @@ void Noeud::termes(TPoint q, int32_t& s, int32_t influenceavant) {
     }
     if (!phasefinale) {
       // The depth-2 stone dead on the engine's ground is kept dead; the root
-      // stone is revived when the engine defends a lead.
+      // stone marked dead is revived when the engine defends a lead and the
+      // points around it are the engine's own final territory.
       if (reel(deux) && b[ix(deux)] != VIDE) {
         ajustemortsterritoire(0, 0, ref, ref, b, deux.ligne, deux.colonne);
         if (reel(racine) && b[ir] == ref) ajustemortsterritoire(0, 1, ref, ref, b, racine.ligne, racine.colonne);

@@ -13,6 +13,7 @@
 #include "engine/board/niveau.h"
 #include "engine/choice/bonus.h"
 #include "engine/proposals/invasions.h"
+#include "engine/proposals/territoirefinal.h"
 #include "tests/support/fixture.h"
 #include "tests/unit/analyse_support.h"
 
@@ -320,6 +321,47 @@ TEST_F(Bonus, ALoneDeadStoneOnOwnGroundIsKeptDead) {
   EXPECT_EQ(marquesdetect[i], 0) << "only for c = m";
   ajustemortsterritoire(0, 0, NOIR, NOIR, p, 2, 2);
   EXPECT_EQ(marquesdetect[i], 1);
+}
+
+// The engine's stone marked dead is revived while the engine defends a lead,
+// when the points around it hold the engine's own final territory: a dead mark
+// on its own ground is a misreading. A stone in the opponent's area stays dead,
+// and so does any stone when the engine is not ahead.
+TEST_F(Bonus, ADeadStoneOnOwnFinalGroundIsRevivedWhenDefendingALead) {
+  const char* d =
+      ".......\n"
+      "...X...\n"
+      ".......\n"
+      "XXXXXXX\n"
+      ".......\n"
+      "OOOOOOO\n"
+      "..X....\n";
+  struct Cas {
+    int r, c;
+    uint8_t strategie;
+    double bilan;
+    bool detecte;
+    bool ravive;
+    const char* pourquoi;
+  } cas[] = {
+      {2, 4, 1, 2.0, false, true, "on black's ground"},
+      {7, 3, 1, 2.0, false, false, "on white's ground"},
+      {2, 4, 0, 2.0, false, false, "attacking"},
+      {2, 4, 1, 1.0, false, false, "a lead of one point"},
+      {2, 4, 1, 2.0, true, false, "kept dead"},
+  };
+  for (const auto& k : cas) {
+    TPlateau p = pose(d);
+    pionsmorts[indexcase(2, 4)] = pionsmorts[indexcase(7, 3)] = 1;
+    territoirefinal(p);
+    strategie = k.strategie;
+    bilanscore = k.bilan;
+    marquesdetect[indexcase(k.r, k.c)] = k.detecte ? 1 : 0;
+    ajustemortsterritoire(0, 1, NOIR, NOIR, p, k.r, k.c);
+    EXPECT_EQ(pionsmorts[indexcase(k.r, k.c)] == 0, k.ravive) << k.pourquoi;
+    ajustemortsterritoire(0, 1, BLANC, NOIR, p, k.r, k.c);
+    EXPECT_EQ(pionsmorts[indexcase(k.r, k.c)] == 0, k.ravive) << "only for c = m: " << k.pourquoi;
+  }
 }
 
 // ---- Local terms -----------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 // Region walks and territory predicates of unit voisin.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/board/etat.h"
 #include "engine/board/jeu.h"
 #include "engine/board/voisin.h"
@@ -177,16 +180,16 @@ TEST(VoisinZones, FinalTerritoryCount) {
       ".....\n"
       ".....\n"
       ".....\n");
-  // Black asks; white's final map is cartefinale2.
-  cartefinale2[indexcase(1, 1)] = 1;
-  cartefinale2[indexcase(1, 2)] = 1;
+  // Black asks; its own final map is cartefinale1.
+  cartefinale1[indexcase(1, 1)] = 1;
+  cartefinale1[indexcase(1, 2)] = 1;
   EXPECT_FALSE(compteterritoirefinalzone(p, NOIR, 3, 3));  // two adjacent points
-  cartefinale2[indexcase(1, 2)] = 0;
-  cartefinale2[indexcase(5, 5)] = 1;
+  cartefinale1[indexcase(1, 2)] = 0;
+  cartefinale1[indexcase(5, 5)] = 1;
   EXPECT_TRUE(compteterritoirefinalzone(p, NOIR, 3, 3));   // two apart
-  cartefinale2[indexcase(3, 1)] = 1;
+  cartefinale1[indexcase(3, 1)] = 1;
   EXPECT_TRUE(compteterritoirefinalzone(p, NOIR, 3, 3));   // three
-  EXPECT_FALSE(compteterritoirefinalzone(p, BLANC, 3, 3));  // black's map is empty
+  EXPECT_FALSE(compteterritoirefinalzone(p, BLANC, 3, 3));  // white's map is empty
   // A wall of living black stones cuts the walk.
   p = pose(
       "..X..\n"
@@ -194,11 +197,64 @@ TEST(VoisinZones, FinalTerritoryCount) {
       "..X..\n"
       "..X..\n"
       "..X..\n");
-  cartefinale2.fill(0);
-  cartefinale2[indexcase(1, 1)] = 1;
-  cartefinale2[indexcase(5, 5)] = 1;
-  cartefinale2[indexcase(1, 5)] = 1;
+  cartefinale1[indexcase(1, 1)] = 1;
+  cartefinale1[indexcase(5, 5)] = 1;
+  cartefinale1[indexcase(1, 5)] = 1;
   EXPECT_FALSE(compteterritoirefinalzone(p, NOIR, 3, 1));
+}
+
+// The revival asks from a stone of the colour marked dead: the walk leaves
+// that stone, and counts the points around it that the colour's own final map
+// holds, but not a dead stone of the other colour lifted in that map.
+TEST(VoisinZones, FinalTerritoryCountFromADeadStone) {
+  const char* d =
+      "X...X\n"
+      ".....\n"
+      "..X..\n"
+      ".....\n"
+      "O...X\n";
+  struct Cas {
+    std::vector<std::pair<int, int>> carte;  // points set in black's final map
+    bool attendu;
+    const char* pourquoi;
+  } cas[] = {
+      {{{2, 3}, {3, 2}, {4, 3}}, true, "three points around the stone"},
+      {{{2, 3}, {4, 3}}, true, "two apart"},
+      {{{2, 3}, {2, 2}}, false, "two adjacent"},
+      {{{2, 3}, {5, 1}}, false, "a dead white stone lifted in the map does not count"},
+      {{}, false, "nothing in the map"},
+  };
+  for (const auto& k : cas) {
+    TPlateau p = pose(d);
+    pionsmorts[indexcase(3, 3)] = 1;
+    pionsmorts[indexcase(5, 1)] = 1;
+    for (auto [r, c] : k.carte) cartefinale1[indexcase(r, c)] = 1;
+    EXPECT_EQ(compteterritoirefinalzone(p, NOIR, 3, 3), k.attendu) << k.pourquoi;
+    // White's map counts nothing for black.
+    cartefinale2 = cartefinale1;
+    cartefinale1.fill(0);
+    EXPECT_FALSE(compteterritoirefinalzone(p, NOIR, 3, 3)) << k.pourquoi;
+  }
+  // Past the start, a dead black stone is entered but not left, and so is an
+  // empty point next to a living black stone: the corner behind the wall is
+  // out of reach, whether the wall lives or not.
+  TPlateau p = pose(
+      "..X.X\n"
+      "..X..\n"
+      "XXX..\n"
+      ".....\n"
+      ".....\n");
+  pionsmorts[indexcase(1, 5)] = 1;
+  cartefinale1[indexcase(1, 1)] = 1;
+  cartefinale1[indexcase(1, 2)] = 1;
+  cartefinale1[indexcase(2, 1)] = 1;
+  EXPECT_FALSE(compteterritoirefinalzone(p, NOIR, 1, 5));
+  const std::pair<int, int> mur[] = {{1, 3}, {2, 3}, {3, 3}, {3, 2}, {3, 1}};
+  for (auto [r, c] : mur) pionsmorts[indexcase(r, c)] = 1;
+  EXPECT_FALSE(compteterritoirefinalzone(p, NOIR, 1, 5)) << "a dead wall is entered, not crossed";
+  cartefinale1[indexcase(1, 4)] = 1;
+  cartefinale1[indexcase(5, 5)] = 1;
+  EXPECT_TRUE(compteterritoirefinalzone(p, NOIR, 1, 5)) << "two points apart on the stone's side";
 }
 
 TEST(VoisinZones, EdgeNeighboursAndClasses) {
