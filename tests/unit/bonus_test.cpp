@@ -357,10 +357,10 @@ TEST_F(Bonus, ADeadStoneOnOwnFinalGroundIsRevivedWhenDefendingALead) {
     strategie = k.strategie;
     bilanscore = k.bilan;
     marquesdetect[indexcase(k.r, k.c)] = k.detecte ? 1 : 0;
+    ajustemortsterritoire(0, 1, BLANC, NOIR, p, k.r, k.c);
+    EXPECT_EQ(pionsmorts[indexcase(k.r, k.c)], 1) << "only for c = m: " << k.pourquoi;
     ajustemortsterritoire(0, 1, NOIR, NOIR, p, k.r, k.c);
     EXPECT_EQ(pionsmorts[indexcase(k.r, k.c)] == 0, k.ravive) << k.pourquoi;
-    ajustemortsterritoire(0, 1, BLANC, NOIR, p, k.r, k.c);
-    EXPECT_EQ(pionsmorts[indexcase(k.r, k.c)] == 0, k.ravive) << "only for c = m: " << k.pourquoi;
   }
 }
 
