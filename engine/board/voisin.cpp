@@ -916,9 +916,9 @@ bool atteintchainenonfaible(const TPlateau& p, int32_t pas, int32_t r, int32_t c
 }
 
 // Its own recursion: the point entered decides whether the walk may leave it.
-// The map counted is the colour's own (cartefinale1 for black): points no
-// stone of the other colour touches once its dead stones are lifted; those
-// lifted stones themselves are not counted.
+// A point counts when its entry in the colour's own final map (cartefinale1
+// for black) is not zero, spread bytes included, and it does not hold the
+// other colour: that colour's dead stones, lifted in the map, never count.
 bool compteterritoirefinalzone(const TPlateau& p, uint8_t couleur, int32_t r, int32_t c) {
   const uint8_t o = autre(couleur);
   const TCarte& finale = (couleur == NOIR) ? cartefinale1 : cartefinale2;
